@@ -1,0 +1,149 @@
+#include "pc/dos.h"
+
+#include <algorithm>
+
+#include "pc/simulated/machine.h"
+
+using namespace std::string_literals;
+
+sim::Dos::Dos() : Environment("PATH=C:\\\0COMSPEC=C:\\COMMAND.COM\0"s) {
+  constexpr uint16_t Console = dos::IsDevice | dos::ConsoleInput | dos::ConsoleOutput;
+  Streams[dos::Handle::StandardInput].DeviceInformation = Console;
+  Streams[dos::Handle::StandardOutput].DeviceInformation = Console;
+  Streams[dos::Handle::StandardPrinter].DeviceInformation = dos::IsDevice;
+}
+
+namespace dos {
+namespace {
+
+using Call = sim::Dos::Call;
+
+sim::Dos& System() { return sim::Machine::Current().System; }
+
+Error Intercept(Call call) {
+  const auto& intercept = System().Intercept[call];
+  return intercept ? intercept() : Error::None;
+}
+
+void RequireDos3(const std::string& feature) {
+  if (System().Version < 300) throw sim::Refused(feature + " needs DOS 3");
+}
+
+std::string ItemOf(const FileControlBlock& block) {
+  return {block.begin(), std::find(block.begin(), block.end(), 0)};
+}
+
+}  // namespace
+
+unsigned Version() { return System().Version; }
+
+Error ExtendedError() {
+  RequireDos3("the extended error");
+  return System().ExtendedError;
+}
+
+bool NetworkInstalled() {
+  RequireDos3("the network check");
+  return System().Network;
+}
+
+uint8_t BreakSetting() { return System().BreakSetting; }
+
+void SetBreakSetting(uint8_t setting) { System().BreakSetting = setting; }
+
+void ResetDisks() { ++System().DiskResets; }
+
+Result<Handle> Open(const char* name, Access access) {
+  if (access != Access::Read) RequireDos3("a sharing mode");
+  System().LastAccess = access;
+  if (const Error error = Intercept(Call::Open); error != Error::None) return {{}, error};
+  const auto file = System().Files.find(name);
+  if (file == System().Files.end()) return {{}, Error::FileNotFound};
+  const Handle handle{static_cast<uint16_t>(5 + System().Streams.size())};
+  System().Streams[handle].Content = file->second;
+  return {handle, Error::None};
+}
+
+void Close(Handle file) {
+  if (System().Streams.erase(file) == 0) throw sim::Refused("closing a file that is not open");
+}
+
+Result<uint16_t> DeviceInformation(Handle file) {
+  return {System()[file].DeviceInformation, Error::None};
+}
+
+Result<uint16_t> Read(Handle file, far::Address to, uint16_t size) {
+  if (const Error error = Intercept(Call::Read); error != Error::None) return {0, error};
+  sim::Dos::Stream& stream = System()[file];
+  const std::string bytes = stream.Content.substr(stream.Position, size);
+  std::copy(bytes.begin(), bytes.end(), sim::Machine::Current().Memory(to, size).begin());
+  stream.Position += bytes.size();
+  return {static_cast<uint16_t>(bytes.size()), Error::None};
+}
+
+Result<uint16_t> Write(Handle file, std::string_view bytes) {
+  if (const Error error = Intercept(Call::Write); error != Error::None) return {0, error};
+  sim::Dos::Stream& stream = System()[file];
+  bytes = bytes.substr(0, stream.Room - stream.Content.size());
+  stream.Content += bytes;
+  return {static_cast<uint16_t>(bytes.size()), Error::None};
+}
+
+// Console output is collected in its stream and does not reach the simulated screen.
+void PutCharacter(char character) {
+  static_cast<void>(Write(Handle::StandardOutput, {&character, 1}));
+}
+
+void PutCharacterRaw(char character) { PutCharacter(character); }
+
+void PutString(const char* ended_by_dollar) {
+  for (; *ended_by_dollar != '$'; ++ended_by_dollar) PutCharacter(*ended_by_dollar);
+}
+
+void FlushKeyboard() { sim::Machine::Current().Keys.Buffer.clear(); }
+
+void FlushKeyboardAndAwaitKey() {
+  FlushKeyboard();
+  keyboard::TakeKey();
+}
+
+uint16_t ProgramParagraphs() { return sim::Dos::ProgramParagraphs; }
+
+Result<uint16_t> ResizeProgram(uint16_t paragraphs) {
+  const uint16_t largest = System().LargestBlock;
+  if (const Error error = Intercept(Call::Resize); error != Error::None) return {largest, error};
+  if (paragraphs > largest) return {largest, Error::OutOfMemory};
+  System().HeldParagraphs = paragraphs;
+  return {paragraphs, Error::None};
+}
+
+far::Address Environment() {
+  return far::Locate(System().Environment.c_str(), System().Environment.size() + 1);
+}
+
+// Takes the next word as it stands, and answers 1 for one with a wildcard.
+uint8_t ParseFileName(const char*& text, uint8_t control, FileControlBlock& block) {
+  System().ParseControls.push_back(control);
+  while (*text == ' ') ++text;
+  block = {};
+  for (size_t i = 0; *text != ' ' && *text != '\r'; ++text, ++i) {
+    if (i < block.size()) block[i] = *text;
+  }
+  return ItemOf(block).find_first_of("*?") == std::string::npos ? 0 : 1;
+}
+
+Error Execute(far::Address path, const CommandTail& tail, const FileControlBlock& first,
+              const FileControlBlock& second) {
+  if (tail.Text.at(tail.Length) != '\r') throw sim::Refused("a command tail without its end");
+  std::string name;
+  for (; far::Peek(path) != 0; path = path + 1) name += static_cast<char>(far::Peek(path));
+  System().Children.push_back(
+      {name, std::string(tail.Text.data(), tail.Length), ItemOf(first), ItemOf(second)});
+  return Intercept(Call::Execute);
+}
+
+void Exit(uint8_t return_code) { sim::Machine::Stop(return_code); }
+
+void Terminate() { sim::Machine::Stop(sim::Machine::Terminated); }
+
+}  // namespace dos
