@@ -30,12 +30,20 @@ function(add_portable_library name)
   target_compile_options(${name}_simulated PRIVATE -O1)
 endfunction()
 
-# Builds dos/NAME.EXE, with its link map beside it.
+function(needs_art target)
+  foreach(header ${ARGN})
+    add_dependencies(${target} ${header}.h.generated)
+  endforeach()
+endfunction()
+
+# Builds dos/NAME.EXE, with its link map beside it. ART names the generated headers that the
+# sources include.
 function(add_dos_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES;ART")
   set(stem ${PROJECT_BINARY_DIR}/dos/${name})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_USES} pc)
+  needs_art(${name} ${arg_ART})
   target_link_options(${name} PRIVATE LINKER:-Map=${stem}.MAP)
   set_target_properties(${name} PROPERTIES
     SUFFIX .ELF RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/dos LINK_DEPENDS ${LINKER_SCRIPT})

@@ -6,8 +6,8 @@
 #include <span>
 
 // Where a far::Block goes: stored in the executable, or added behind it and left uninitialised.
-#define FAR_STORED [[gnu::section(".data.far")]]
-#define FAR_UNINITIALISED [[gnu::section(".bss.far")]]
+#define FAR_STORED [[gnu::section(".far.stored")]]
+#define FAR_UNINITIALISED [[gnu::section(".far.uninitialised")]]
 
 namespace far {
 

@@ -28,6 +28,12 @@ enum StatusBit : uint8_t { Blanking = 0x01, VerticalRetrace = 0x08 };
 inline uint8_t Status() { return port::In(port::InputStatus); }
 inline bool InRetrace() { return (Status() & VerticalRetrace) != 0; }
 
+// Returns at once if a retrace is in progress.
+inline void AwaitRetrace() {
+  while (!InRetrace()) {
+  }
+}
+
 // Red, green and blue bytes, 0 to 63. The DAC steps to its next register after each blue.
 inline void ReadDac(uint8_t first, std::span<uint8_t> components) {
   port::Out(port::DacReadIndex, first);

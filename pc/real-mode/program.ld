@@ -27,19 +27,13 @@ SECTIONS {
     LONG(0)
   }
 
-  .far_stored FarBias : AT(HeaderSize) { *(.data.far) . = ALIGN(16); }
+  .far_stored FarBias : AT(HeaderSize) { *(.far.stored) . = ALIGN(16); }
 
   .near 0 : AT(HeaderSize + SIZEOF(.far_stored)) {
     KEEP(*(.start)) /* first, so that no object lies at the null pointer */
     *(.text .text.*)
     *(.rodata .rodata.*)
     *(.data .data.*)
-  }
-
-  /* Listed ahead of .zeroed, whose pattern would claim these blocks. */
-  .far_uninitialised FarBias + SIZEOF(.far_stored) + 0x10000 (NOLOAD) : {
-    *(.bss.far)
-    . = ALIGN(16);
   }
 
   .zeroed ALIGN(SIZEOF(.near), 16) (NOLOAD) : {
@@ -51,6 +45,11 @@ SECTIONS {
     StackTop = .;
   }
 
+  .far_uninitialised FarBias + SIZEOF(.far_stored) + StackTop (NOLOAD) : {
+    *(.far.uninitialised)
+    . = ALIGN(16);
+  }
+
   .constructors : { KEEP(*(.init_array* .ctors*)) }
 
   /DISCARD/ : { *(.comment .note* .eh_frame*) }
@@ -58,8 +57,7 @@ SECTIONS {
 
 NearParagraph = SIZEOF(.far_stored) / 16;
 FileSize = HeaderSize + SIZEOF(.far_stored) + SIZEOF(.near);
-ImageParagraphs = NearParagraph +
-    (SIZEOF(.far_uninitialised) ? 0x10000 + SIZEOF(.far_uninitialised) : ABSOLUTE(StackTop)) / 16;
+ImageParagraphs = NearParagraph + (ABSOLUTE(StackTop) + SIZEOF(.far_uninitialised)) / 16;
 ExtraParagraphs = ImageParagraphs - (FileSize - HeaderSize) / 16;
 
 ASSERT(StackTop < 0x10000, "code, near data and stack must fit one segment")

@@ -1,0 +1,9 @@
+#include "generated/TitlePicture.h"
+#include "picture-loader/data/shipped.h"
+
+namespace loader {
+
+constexpr LoaderDataSet BuiltInData = Checked<Shipped>();
+FAR_STORED constexpr far::Block<formats::PictureData> BuiltInPicture{art::TitlePicture};
+
+}  // namespace loader
