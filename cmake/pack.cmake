@@ -7,11 +7,15 @@ file(MAKE_DIRECTORY ${GENERATED_DIR})
 
 add_custom_target(pack_parts)
 
-# ship(DOS_NAME PROGRAM target) or ship(DOS_NAME FILE path)
+# ship(DOS_NAME PROGRAM target), or ship(DOS_NAME screen|document source) for a file to convert.
 function(ship dos_name kind source)
   if(kind STREQUAL PROGRAM)
     add_dependencies(pack_parts ${source})
     set(source ${PROJECT_BINARY_DIR}/dos/${source}.EXE)
+  else()
+    convert(${kind} ${dos_name} ${source})
+    add_dependencies(pack_parts ${dos_name}.generated)
+    set(source ${GENERATED_DIR}/${dos_name})
   endif()
   set_property(GLOBAL APPEND PROPERTY PACK_COMMANDS
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PACK_DIR}/${dos_name})

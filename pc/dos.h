@@ -93,6 +93,9 @@ struct CommandTail {
   std::array<char, 128> Text;  // ended by a carriage return, which Length does not count
 };
 
+// The tail that this program was started with.
+CommandTail OwnCommandTail();
+
 // Runs a child with a copy of the environment, and waits for its end.
 Error Execute(far::Address path, const CommandTail& tail, const FileControlBlock& first,
               const FileControlBlock& second);

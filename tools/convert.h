@@ -24,4 +24,10 @@ formats::PictureData ReadPicture(const std::string& file);
 // Code page 437, each glyph from the first of the 8 x 16 console fonts (.psf.gz) that has it.
 formats::Font ReadFont(const std::vector<std::string>& files);
 
+// The bytes of a ScreenImage file, from three grids: characters, foregrounds and backgrounds.
+std::string ReadScreen(const std::string& file);
+
+// Code page 437 with CR LF, from UTF-8.
+std::string ReadDocument(const std::string& file);
+
 }  // namespace tools

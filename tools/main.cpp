@@ -1,6 +1,7 @@
 // convert KIND OUTPUT SOURCE...
 //
-// A picture or a font becomes a C++ header that defines art::NAME, where NAME.h is the output.
+// A screen or a document becomes a file of the pack. A picture or a font becomes a C++ header that
+// defines art::NAME, where NAME.h is the output.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -27,6 +28,8 @@ std::string Header(const std::filesystem::path& output, const std::string& inclu
 
 std::string Convert(const std::string& kind, const std::string& output,
                     const std::vector<std::string>& sources) {
+  if (kind == "screen") return tools::ReadScreen(sources[0]);
+  if (kind == "document") return tools::ReadDocument(sources[0]);
   if (kind == "font") {
     return Header(output, "font_bank.h", "Font", Initialiser(tools::ReadFont(sources)));
   }

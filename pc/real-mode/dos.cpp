@@ -123,6 +123,15 @@ uint8_t ParseFileName(const char*& text, uint8_t control, FileControlBlock& bloc
   return Low(answer.Ax);
 }
 
+CommandTail OwnCommandTail() {
+  constexpr uint16_t TailField = 0x80;
+  constexpr uint8_t LongestTail = 127;
+  CommandTail tail{};
+  far::Copy(far::Of(tail), far::At(PrefixSegment, TailField), 1 + LongestTail);
+  if (tail.Length > LongestTail) tail.Length = LongestTail;
+  return tail;
+}
+
 Error Execute(far::Address path, const CommandTail& tail, const FileControlBlock& first,
               const FileControlBlock& second) {
   const struct {

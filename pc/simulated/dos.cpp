@@ -132,6 +132,12 @@ uint8_t ParseFileName(const char*& text, uint8_t control, FileControlBlock& bloc
   return ItemOf(block).find_first_of("*?") == std::string::npos ? 0 : 1;
 }
 
+CommandTail OwnCommandTail() {
+  CommandTail tail{.Length = static_cast<uint8_t>(System().OwnTail.size()), .Text = {}};
+  (System().OwnTail + '\r').copy(tail.Text.data(), tail.Text.size());
+  return tail;
+}
+
 Error Execute(far::Address path, const CommandTail& tail, const FileControlBlock& first,
               const FileControlBlock& second) {
   if (tail.Text.at(tail.Length) != '\r') throw sim::Refused("a command tail without its end");

@@ -94,6 +94,7 @@ struct Dos {
   dos::Error ExtendedError = dos::Error::None;
   int DiskResets = 0;
   std::string Environment;
+  std::string OwnTail;
   uint16_t HeldParagraphs = ProgramParagraphs;
   uint16_t LargestBlock = 0x9000;
   std::map<std::string, std::string> Files;
