@@ -36,7 +36,7 @@ class Console {
   // Waits for a key and discards it. Without checking, a break has to wait for that key.
   void KeyWait(Checking checking);
 
-  // Reads no clock: its length follows the speed of the machine.
+  // Counted, not timed: a faster PC pauses for less.
   void CountedPause();
 
  private:

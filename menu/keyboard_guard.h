@@ -1,4 +1,4 @@
-// Watches the keyboard interrupt for Ctrl+Break, Ctrl+NumLock and Ctrl+PrtSc.
+// Watches the keyboard interrupt for the break, pause and printer-echo keys.
 #pragma once
 
 #include <cstdint>

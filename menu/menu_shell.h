@@ -1,4 +1,4 @@
-// The menu program, from its set-up to its end.
+// The top of TORVE: title, main menu, farewell.
 #pragma once
 
 #include "menu/shell.h"

@@ -19,7 +19,7 @@ constexpr StoredProgram TextViewer(std::string_view document_line) {
   return {"TEXT.VUD", "TEXT.COM", document_line};
 }
 
-// Every failure of these operations is fatal.
+// None of these returns from a failure.
 class Shell {
  public:
   Runtime System;

@@ -9,7 +9,7 @@
 
 namespace program {
 
-// An empty loop: its length follows the speed of the machine.
+// An empty loop that the compiler leaves in.
 void Spin(uint32_t passes);
 
 // One turn of a wait that only an interrupt handler can end.

@@ -8,7 +8,7 @@
 namespace speaker {
 
 constexpr uint32_t TimerHertz = 1'193'180;
-constexpr uint8_t SquareWaveOnCounter2 = 0xB6;  // low byte then high byte, mode 3, binary
+constexpr uint8_t SquareWaveOnCounter2 = 0xB6;  // and the divisor follows as two bytes
 constexpr uint8_t GateBits = 0x03;              // the counter's gate and the speaker's enable
 
 inline void SetDivisor(uint16_t divisor) {

@@ -11,7 +11,7 @@
 
 namespace loader {
 
-// A position is a byte offset into the frame, and always that of a row's first pixel.
+// Positions and steps are kept in bytes of video memory, but always come to whole rows.
 constexpr uint16_t Rows(int count) { return count * formats::PictureWidth; }
 
 enum ControlCode : uint8_t {

@@ -80,7 +80,7 @@ void PictureLoader::TransitionIn() {
   }
 }
 
-// The fade starts from the stored palette, whatever the rotation has made of it.
+// Rotated colours snap back to their own registers as the fade begins.
 void PictureLoader::TransitionOut() {
   if (Data.Settings.ExitEffect != Fade) {
     WipeBands([](size_t offset, size_t size) { far::Fill(vga::GraphicsMemory + offset, 0, size); });

@@ -24,7 +24,7 @@ void Scroller::StepScroller() {
   Pixels.Shift(Settings.ScrollSpeed, Settings.ShiftWords);
 }
 
-// In the frame of a turn the strip stays where it is.
+// Turning round takes a frame of its own.
 void Scroller::Move() {
   PreviousPlace = Place;
   if (Settings.MotionState == Stand) return;

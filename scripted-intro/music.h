@@ -21,7 +21,7 @@ class Music {
 
   // For the main path, which needs no lock: each field that these write takes a single store.
   void Switch(uint8_t on) { MusicOn = on; }
-  void Restart();  // once the event under way has run out, which it does in silence
+  void Restart();  // mutes the current event, but does not shorten it
 
  private:
   static constexpr uint16_t BeforeFirstEvent = UINT16_MAX;

@@ -5,7 +5,7 @@
 namespace intro {
 
 // Waits for a retrace, then rotates each slot that is due. The colours are read back from the DAC,
-// so rotations, fades and the script's palette commands combine without a shared copy.
+// so a rotation carries along whatever a fade or the script has done to them.
 void PaletteCycleStep(CycleSlots& slots);
 
 }  // namespace intro

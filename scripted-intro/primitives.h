@@ -12,10 +12,10 @@ inline void SetDacColours(uint8_t first, std::span<const uint8_t> triples) {
   vga::WriteDac(first, triples);
 }
 
-// Does not wait for a new retrace: two calls within one both return at once.
+// Any retrace will do, even one that the previous call has already seen.
 inline void WaitInRetrace() { vga::AwaitRetrace(); }
 
-// Video memory keeps its contents and stays writable.
+// Only the picture on the monitor goes; drawing can carry on behind it.
 void ScreenOff();
 void ScreenOn();
 

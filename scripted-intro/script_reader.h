@@ -1,7 +1,7 @@
 // The syntax of the scroll script: which bytes are shown, and which make up commands.
 //
 // A command is '[', a group letter, a command letter, any one separator, decimal arguments divided
-// by ',', and ']'. Nothing is ever an error: a malformed command is read in a fixed way too. All of
+// by ',', and ']'. Nothing is ever an error: broken commands have a definite reading too. All of
 // it is constexpr, so that the compiler can tell whether a script reaches its end.
 #pragma once
 

@@ -54,7 +54,7 @@ void TextBand::EnterGlyph(uint8_t character) {
   Strip.Enter(glyph);
 }
 
-// In the frame of a turn the band stays where it is.
+// Turning round takes a frame, and happens one row short of the turning row.
 void TextBand::BounceStep() {
   if (State.BounceMode == BandState::Stand) return;
   const bool down = State.BounceMode == BandState::Down;

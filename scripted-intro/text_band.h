@@ -36,7 +36,7 @@ class TextBand {
 
   void BounceStep();
 
-  // Lays the band over a copy of the picture's rows, and puts that on the screen in a retrace.
+  // Composes off screen, so that video memory takes a single copy, begun in a retrace.
   void ComposeBand(far::Address picture, ComposeBuffer& buffer) const;
 
  private:

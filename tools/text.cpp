@@ -11,6 +11,7 @@ namespace {
 
 constexpr size_t ScreenColumns = 80;
 constexpr size_t ScreenRows = 25;
+constexpr char LightGrey = 0x07;
 
 // Reads UTF-8 a line at a time, and knows where to point when something is wrong.
 class Source {
@@ -121,7 +122,9 @@ std::string ReadScreen(const std::string& file) {
   const formats::ScreenImage::Header header;
   std::string image(reinterpret_cast<const char*>(&header), sizeof header);
   for (size_t i = 0; i < characters.size(); ++i) {
-    image += {characters[i], static_cast<char>(backgrounds[i] << 4 | foregrounds[i])};
+    const auto attribute = static_cast<char>(backgrounds[i] << 4 | foregrounds[i]);
+    // DOS prints in the colour that a cell already has, and its messages have to be readable.
+    image += {characters[i], characters[i] == ' ' && attribute == 0 ? LightGrey : attribute};
   }
   return image;
 }

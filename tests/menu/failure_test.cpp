@@ -96,6 +96,13 @@ TEST(Failures, ArgumentsOutOfRangeAreIllegalCalls) {
   }
 }
 
+TEST(Failures, AnArithmeticFaultIsReportedLikeAnyOther) {
+  MenuOnPc menu;
+  menu.Pc.Type("x");
+  ExpectReport(menu, menu.Do([&] { menu.Pc.Irq.OnFault(far::At(0x12, 0xABC)); }), "Overflow");
+  EXPECT_THAT(menu.Output(), testing::HasSubstr("0012:0ABC"));
+}
+
 TEST(Failures, AShortScreenImageStaysAsFarAsItWasRead) {
   for (const size_t size : {6, 11}) {
     MenuOnPc menu;

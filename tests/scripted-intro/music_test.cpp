@@ -67,7 +67,7 @@ TEST(Music, ALengthOrACountBeyondTheLimitCountsAsTheLimit) {
   EXPECT_EQ(listener.Hear(2), (Ticks{C1, A4}));
 }
 
-TEST(Music, StoppedOrRestartedItLetsTheEventRunOutInSilence) {
+TEST(Music, StoppedOrRestartedItMutesTheEventButKeepsItsLength) {
   Listener listener(Song({Note(A, 4, 3 * Tick, 0), Note(C, 1, 3 * Tick, 0), Note(B, 9, Tick)}));
   listener.Command(7);
   EXPECT_EQ(listener.Hear(1), Ticks{A4});

@@ -76,16 +76,25 @@ std::string RandomScript(std::mt19937& random) {
   return script;
 }
 
+// Mostly short events, so that a run gets through many.
+intro::SongBlock RandomSong(std::mt19937& random) {
+  intro::SongBlock song{};
+  song.EventCount = random() % std::array{2, 50, 65'536}[random() % 3];
+  for (intro::NoteEvent& event : song.Events) {
+    event.Octave = random() % 12;
+    event.PitchAndArticulation = random();
+    event.Length = random() % (random() % 100 == 0 ? 65'536 : 100);
+  }
+  return song;
+}
+
 TEST(Script, RandomScriptsAndSongsStayWithinTheirBuffers) {
   for (unsigned seed = 0; seed < 24; ++seed) {
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);
     IntroOnPc intro;
     intro.Data.Content.Script = ScriptOf(RandomScript(random));
-    auto* song = reinterpret_cast<uint8_t*>(&intro.Data.Content.Song);
-    std::generate_n(song, sizeof(intro::SongBlock),
-                    [&] { return random() >> (seed % 2 ? 0 : 28); });
-    if (seed % 4 == 0) intro.Data.Content.Song.EventCount = seed;
+    intro.Data.Content.Song = RandomSong(random);
     intro.Data.Band.BandY = seed % 2 ? 1 : 165;
     intro.Data.Fonts[7].FontSelector = intro::FontChoice::FromBank;
     intro.AfterFrame = [&] { intro.Frames.clear(); };

@@ -37,7 +37,7 @@ TEST(Screens, JoinTheirThreeGridsIntoCells) {
   lines[29] = Row("E1");
   lines[55] = Row("7 ");
   std::string cells;
-  for (int i = 0; i < 2000; ++i) cells += {' ', '\0'};
+  for (int i = 0; i < 2000; ++i) cells += {' ', '\x07'};
   EXPECT_TRUE(tools::ReadScreen(Write("good.screen", lines)) ==
               support::ScreenFile(cells.replace(160, 4, "\xB2\x7E|\x01"), 4000));
 }
