@@ -26,11 +26,11 @@ bool Document::Load(const char* name) {
   return true;
 }
 
-Row Document::RowAt(size_t index) const {
-  Row row;
-  size_t start = index < RowCount ? Marks[index / RowsPerMark] : Size;
-  for (size_t i = 0; i <= index % RowsPerMark; ++i) start = LayOut(start, row);
-  return row;
+size_t Document::StartOfRow(size_t index) const {
+  Row skipped;
+  size_t start = Marks[index / RowsPerMark];
+  for (size_t i = 0; i < index % RowsPerMark; ++i) start = LayOut(start, skipped);
+  return start;
 }
 
 void Document::Index() {
@@ -41,7 +41,6 @@ void Document::Index() {
   }
 }
 
-// Gives the start of the next row.
 size_t Document::LayOut(size_t start, Row& row) const {
   row.fill(' ');
   size_t at = start;

@@ -25,15 +25,17 @@ class Document {
 
   size_t Rows() const { return RowCount; }
 
-  // Blank from Rows() on.
-  Row RowAt(size_t index) const;
+  // Where in the text a row begins. The row is 0 or less than Rows().
+  size_t StartOfRow(size_t index) const;
+
+  // Gives the start of the next row. At the end of the text the row comes out blank.
+  size_t LayOut(size_t start, Row& row) const;
 
  private:
   // An index of every row could outgrow the text itself.
   static constexpr size_t RowsPerMark = 16;
 
   void Index();
-  size_t LayOut(size_t start, Row& row) const;
 
   std::array<char, Capacity + 1> Text{};  // the byte too many tells that there is more
   size_t Size = 0;

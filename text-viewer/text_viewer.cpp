@@ -49,8 +49,10 @@ void DrawRow(unsigned row, uint8_t attribute, std::initializer_list<std::string_
 }
 
 void DrawPage(const Document& document, int top) {
+  size_t start = document.StartOfRow(top);
   for (int row = 0; row < PageRows; ++row) {
-    const Row text = document.RowAt(top + row);
+    Row text;
+    start = document.LayOut(start, text);
     DrawRow(row, TextColour, {{text.data(), text.size()}});
   }
 }
