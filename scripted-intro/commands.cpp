@@ -83,9 +83,9 @@ void BounceCommand(uint8_t& mode, uint8_t value) {
 }
 
 void MaskCommand(TextBand& band, const Command& command) {
-  MaskColours colours;
-  std::copy_n(command.Arguments.begin(), colours.size(), colours.begin());
-  band.SetMaskColours(colours);
+  MaskColours& masks = band.State.Masks;
+  std::copy_n(command.Arguments.begin(), masks.size(), masks.begin());
+  band.SetupMasks();
 }
 
 void SetUpTo(uint16_t limit, uint16_t& field, uint16_t value) {

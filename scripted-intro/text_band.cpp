@@ -17,7 +17,7 @@ constexpr std::array<uint16_t, 5> ShiftWordsBySpeed{0, ShiftWordsFor(2), ShiftWo
 
 TextBand::TextBand(const BandState& state, const FontTable& fonts, far::Address font_bank)
     : State(state), Fonts(fonts), FontBank(font_bank) {
-  SetMaskColours(state.Masks);
+  SetupMasks();
 }
 
 void TextBand::SetupFont() {
@@ -32,9 +32,9 @@ void TextBand::SetupFont() {
 }
 
 // A table, because searching the list for every pixel would take longer than all the rest.
-void TextBand::SetMaskColours(const MaskColours& colours) {
+void TextBand::SetupMasks() {
   Masked.fill(false);
-  for (const uint16_t colour : colours) {
+  for (const uint16_t colour : State.Masks) {
     if (colour < Masked.size()) Masked[colour] = true;
   }
 }

@@ -18,12 +18,12 @@ class TextBand {
   TextBand(const BandState& state, const FontTable& fonts, far::Address font_bank);
 
   // The script writes this directly. Font, height and speed take effect through SetupFont, the
-  // masks through SetMaskColours.
+  // masks through SetupMasks.
   BandState State;
 
   // Must have run before the first glyph. Centres the glyphs again.
   void SetupFont();
-  void SetMaskColours(const MaskColours& colours);
+  void SetupMasks();
 
   // Refuses a margin that would push the glyphs out of the band.
   void SetGlyphMargin(uint16_t margin);
