@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "pc/vga.h"
+
 namespace formats {
 
 struct ScreenImage {
-  static constexpr uint16_t FullSize = 80 * 25 * 2;
+  static constexpr uint16_t FullSize = vga::TextColumns * vga::TextRows * 2;
 
   // Only Length matters to a reader; the rest tells where a saved screen came from.
   struct [[gnu::packed]] Header {

@@ -18,7 +18,6 @@ constexpr video::Position WindowCorner{WindowRows - 1, TextScreen::Columns - 1};
 constexpr video::CursorShape ColourUnderline = 0x0707;
 constexpr video::CursorShape MonochromeUnderline = 0x0C0C;
 
-constexpr uint8_t LightGrey = 0x07;
 constexpr uint8_t Blink = 0x80;
 constexpr int TabWidth = 8;
 
@@ -74,7 +73,7 @@ void TextScreen::SelectColourText() {
   }
   video::SetMode(Recorded.CurrentMode);
   video::SetPage(Recorded.Page);
-  Attribute = LightGrey;
+  Attribute = vga::PlainText;
   AdoptBiosCursor();  // the mode set has made it visible
   MoveTo(1, 1);
 }

@@ -45,7 +45,7 @@ class TextScreen {
   video::CursorShape Shape = 0;
   uint8_t Row = 1;
   uint8_t Column = 1;  // Columns + 1 after a character in the last column
-  uint8_t Attribute = 0x07;
+  uint8_t Attribute = vga::PlainText;
 };
 
 }  // namespace menu

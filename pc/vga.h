@@ -14,6 +14,7 @@ constexpr far::Address ColourTextPage = far::At(0xB800);
 
 constexpr unsigned TextColumns = 80;
 constexpr unsigned TextRows = 25;
+constexpr uint8_t PlainText = 0x07;  // the attribute for light grey on black
 
 // A cell of the text page is a word: the character, then its attribute. Both count from 0.
 constexpr far::Address TextCell(unsigned row, unsigned column) {

@@ -13,15 +13,13 @@ namespace {
 
 using interrupts::Vector;
 
-constexpr uint8_t LightGrey = 0x07;
-
 void ToggleExitLine(ExitLine& line) {
   for (uint8_t& character : line) character ^= ExitLineKey;
 }
 
 void ShowExitLine(const ExitLine& line) {
   for (size_t column = 0; column < line.size(); ++column) {
-    vga::PutCell(vga::TextCell(0, column), line[column], LightGrey);
+    vga::PutCell(vga::TextCell(0, column), line[column], vga::PlainText);
   }
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int PageRows = vga::TextRows - 1;  // the last row is the status line
 
-constexpr uint8_t TextColour = 0x07;     // light grey on black
 constexpr uint8_t StatusColour = 0x1B;   // light cyan on blue
 constexpr uint8_t WarningColour = 0x4F;  // white on red
 
@@ -53,7 +52,7 @@ void DrawPage(const Document& document, int top) {
   for (int row = 0; row < PageRows; ++row) {
     Row text;
     start = document.LayOut(start, text);
-    DrawRow(row, TextColour, {{text.data(), text.size()}});
+    DrawRow(row, vga::PlainText, {{text.data(), text.size()}});
   }
 }
 
@@ -89,7 +88,7 @@ void Browse(const Document& document) {
 }
 
 void Complain(std::string_view name) {
-  DrawRow(0, TextColour, {name.empty() ? "No document was named." : "Cannot read ", name});
+  DrawRow(0, vga::PlainText, {name.empty() ? "No document was named." : "Cannot read ", name});
   DrawRow(PageRows, WarningColour, {" Press any key"});
   keyboard::TakeKey();
 }

@@ -3,15 +3,12 @@
 #include <fstream>
 
 #include "formats/screen_image.h"
+#include "pc/vga.h"
 #include "tools/code_page.h"
 #include "tools/convert.h"
 
 namespace tools {
 namespace {
-
-constexpr size_t ScreenColumns = 80;
-constexpr size_t ScreenRows = 25;
-constexpr char LightGrey = 0x07;
 
 // Reads UTF-8 a line at a time, and knows where to point when something is wrong.
 class Source {
@@ -87,15 +84,15 @@ template <typename Convert>
 std::string ReadGrid(Source& source, const std::string& heading, Convert convert) {
   if (!source.NextContentLine() || source.Line != heading) source.Fail("expected " + heading);
   std::string cells;
-  for (size_t row = 0; row < ScreenRows; ++row) {
+  for (size_t row = 0; row < vga::TextRows; ++row) {
     if (!source.NextContentLine() || source.Line.starts_with('[')) {
       source.Fail(heading + " has " + std::to_string(row) + " rows, not 25");
     }
     const std::string line = source.Encoded();
-    if (line.size() != ScreenColumns + 2 || !line.starts_with('|') || !line.ends_with('|')) {
+    if (line.size() != vga::TextColumns + 2 || !line.starts_with('|') || !line.ends_with('|')) {
       source.Fail("a row is 80 characters between two bars");
     }
-    for (const char cell : line.substr(1, ScreenColumns)) cells += convert(cell);
+    for (const char cell : line.substr(1, vga::TextColumns)) cells += convert(cell);
   }
   return cells;
 }
@@ -124,7 +121,8 @@ std::string ReadScreen(const std::string& file) {
   for (size_t i = 0; i < characters.size(); ++i) {
     const auto attribute = static_cast<char>(backgrounds[i] << 4 | foregrounds[i]);
     // DOS prints in the colour that a cell already has, and its messages have to be readable.
-    image += {characters[i], characters[i] == ' ' && attribute == 0 ? LightGrey : attribute};
+    image +=
+        {characters[i], characters[i] == ' ' && attribute == 0 ? char{vga::PlainText} : attribute};
   }
   return image;
 }
