@@ -37,7 +37,7 @@ far::Address FindInterpreter() {
   return far::Of(DefaultInterpreter);
 }
 
-dos::Error RunInterpreter(std::string_view line) {
+dos::Error RunInterpreter(Runtime& system, std::string_view line) {
   const std::string_view option = line.empty() ? std::string_view() : RunAndReturn;
   dos::CommandTail tail{};
   tail.Length = Join(tail.Text, {option, line, "\r"}).size() - 1;
@@ -50,7 +50,7 @@ dos::Error RunInterpreter(std::string_view line) {
   for (auto* block : {&first, &first, &second}) {
     control = dos::ParseFileName(items, control, *block);
   }
-  return dos::Execute(FindInterpreter(), tail, first, second);
+  return system.Execute(FindInterpreter(), tail, first, second);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void Shell::RunCommandLine(std::string_view line) {
   System.CheckBreak();
   if (line.size() > LongestLine) System.ReportFatal(failure::IllegalFunctionCall);
   System.HandOver();
-  const dos::Error error = RunInterpreter(line);
+  const dos::Error error = RunInterpreter(System, line);
   System.TakeBack();
   if (error == dos::Error::OutOfMemory) System.ReportFatal(failure::OutOfMemory);
   if (error != dos::Error::None) System.ReportFatal(failure::IllegalFunctionCall);

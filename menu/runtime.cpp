@@ -32,6 +32,7 @@ bool Take(volatile bool& request) {
 }  // namespace
 
 void Runtime::SetUp() {
+  FoundBreakHandler = interrupts::IgnoreBreaks();
   const unsigned version = dos::Version();
   if (version < 200) dos::Terminate();
   ShrinkMemory();
@@ -94,6 +95,17 @@ void Runtime::TakeBack() {
   TakeErrorVectors();
   SuspendBreakChecking();
   if (!GrowMemory(HeldParagraphs)) ReportFatal(failure::OutOfMemory);
+}
+
+// A child inherits the handler from this call, so here alone a break can end the menu. By then it
+// has handed everything over, and the calls before have used up any break that was waiting.
+dos::Error Runtime::Execute(far::Address path, const dos::CommandTail& tail,
+                            const dos::FileControlBlock& first,
+                            const dos::FileControlBlock& second) {
+  interrupts::HeedBreaks(FoundBreakHandler);
+  const dos::Error error = dos::Execute(path, tail, first, second);
+  FoundBreakHandler = interrupts::IgnoreBreaks();
+  return error;
 }
 
 void Runtime::TakeErrorVectors() {

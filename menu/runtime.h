@@ -34,9 +34,13 @@ class Runtime {
   // Acts on what the guard has recorded: may flip the printer echo, pause, or end the program.
   void CheckBreak();
 
-  // Between these two the PC is as the menu found it.
+  // Between these two the PC is as the menu found it, but for the break handler.
   void HandOver();
   void TakeBack();
+
+  // As dos::Execute. The break handler that the menu found is back for this one call.
+  dos::Error Execute(far::Address path, const dos::CommandTail& tail,
+                     const dos::FileControlBlock& first, const dos::FileControlBlock& second);
 
   void Pass(Label label) { LastLabel = label; }
 
@@ -68,6 +72,7 @@ class Runtime {
   KeyboardGuard Guard;
   ErrorVectors Errors;
   DeviceVectors Devices;
+  far::Address FoundBreakHandler{};
   Holding Held = Holding::Nothing;
   uint16_t HeldParagraphs = 0;
   uint8_t StoredBreakSetting = 0;

@@ -65,7 +65,7 @@ Result<uint16_t> Write(Handle file, std::string_view bytes);
 // The console, or whatever it has been redirected to
 
 void PutCharacter(char character);
-void PutCharacterRaw(char character);  // does not look for Ctrl+C; cannot write FFh
+void PutCharacterRaw(char character);  // only some DOSes look for Ctrl+C; cannot write FFh
 void PutString(const char* ended_by_dollar);
 void FlushKeyboard();
 void FlushKeyboardAndAwaitKey();

@@ -14,6 +14,7 @@ enum class Vector : uint8_t {
   Timer = 0x08,
   Keyboard = 0x09,
   TimerTick = 0x1C,
+  Break = 0x23,
   CriticalError = 0x24,
   PreviousKeyboard = 0xEF,  // two spare vectors, for parking the handlers found at 09h and 08h
   PreviousTimer = 0xF0,
@@ -34,6 +35,15 @@ class Lock {
   Lock(const Lock&) = delete;
   Lock& operator=(const Lock&) = delete;
 };
+
+// Ctrl+C and Ctrl+Break
+
+// DOS looks for these keys inside its calls, and the handler that a program finds ends it on the
+// spot. After IgnoreBreaks, which gives that handler, DOS starts the call over instead. At the
+// program's end DOS puts the handler back itself, so the last call is covered too.
+// Neither goes through DOS, which might look in that very call.
+far::Address IgnoreBreaks();
+void HeedBreaks(far::Address handler);
 
 // The interrupt controller
 

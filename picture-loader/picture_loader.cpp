@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pc/dos.h"
+#include "pc/interrupts.h"
 #include "pc/keyboard.h"
 #include "pc/vga.h"
 #include "pc/video.h"
@@ -48,6 +49,7 @@ PictureLoader::PictureLoader(const LoaderDataSet& data,
       Scroller2(data.Settings.Scroller2(), data.Text2, data.RowColours2, data.Fonts) {}
 
 void PictureLoader::RunPictureLoader() {
+  interrupts::IgnoreBreaks();
   video::SetMode(video::Mode::Graphics256);
   far::Read(Picture.Colours, FadeTarget);
   video::LoadPalette(FadeTarget);

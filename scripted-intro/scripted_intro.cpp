@@ -48,6 +48,7 @@ void StopMusic(far::Address previous_handler) {
 }  // namespace
 
 void RunScriptedIntro(Stage& stage) {
+  interrupts::IgnoreBreaks();
   const IntroSettings& settings = stage.Content.Settings;
   StartTable[settings.StartIndex](stage);
   ToggleExitLine(stage.Farewell);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pc/dos.h"
+#include "pc/interrupts.h"
 #include "pc/keyboard.h"
 #include "pc/video.h"
 
@@ -106,6 +107,7 @@ std::string_view TakeName(dos::CommandTail& tail) {
 }  // namespace
 
 void RunTextViewer(Document& document) {
+  interrupts::IgnoreBreaks();
   dos::CommandTail tail = dos::OwnCommandTail();
   const std::string_view name = TakeName(tail);
   const bool loaded = !name.empty() && document.Load(name.data());

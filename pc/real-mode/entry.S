@@ -40,6 +40,11 @@ Start:  movw    %ds, %dx                /* DOS passes the program prefix in DS *
 1:      iretw
 
 
+/* An interrupt return tells DOS to go on with the program. */
+        ROUTINE BreakStub
+        iretw
+
+
         .macro  ABANDON_STACK
         movw    %cs, %bx
         movw    %bx, %ss

@@ -2,10 +2,15 @@
 
 #include "pc/real-mode/services.h"
 
-extern "C" const char TickStub[], KeyboardStub[], CriticalErrorStub[], FaultStub[];  // entry.S
+// entry.S
+extern "C" const char TickStub[], KeyboardStub[], BreakStub[], CriticalErrorStub[], FaultStub[];
 
 namespace interrupts {
 namespace {
+
+// Only DOS raises this one, so it needs no lock.
+constexpr far::Address BreakVector =
+    far::At(0, real_mode::Byte(Vector::Break) * sizeof(far::Address));
 
 TickHandler OnTick;
 KeyboardHandler OnKeyboard;
@@ -35,6 +40,14 @@ void DispatchFault(far::Address place) { OnFault(place); }
 void Disable() { asm volatile("cli" ::: "memory"); }
 
 void Enable() { asm volatile("sti" ::: "memory"); }
+
+far::Address IgnoreBreaks() {
+  const far::Address found = far::At(far::PeekWord(BreakVector + 2), far::PeekWord(BreakVector));
+  HeedBreaks(Entry(BreakStub));
+  return found;
+}
+
+void HeedBreaks(far::Address handler) { far::Copy(BreakVector, far::Of(handler), sizeof handler); }
 
 far::Address TickEntry(TickHandler handler) {
   OnTick = handler;

@@ -20,6 +20,12 @@ using Call = sim::Dos::Call;
 
 sim::Dos& System() { return sim::Machine::Current().System; }
 
+constexpr bool OnConsole = true;  // functions 01h to 0Ch, however they are redirected
+
+void Enter(bool on_device = false) { sim::Machine::Current().EnterDos(on_device); }
+
+void Enter(Handle file) { Enter((System()[file].DeviceInformation & IsDevice) != 0); }
+
 Error Intercept(Call call) {
   const auto& intercept = System().Intercept[call];
   return intercept ? intercept() : Error::None;
@@ -33,11 +39,36 @@ std::string ItemOf(const FileControlBlock& block) {
   return {block.begin(), std::find(block.begin(), block.end(), 0)};
 }
 
+Result<uint16_t> Append(Handle file, std::string_view bytes) {
+  if (const Error error = Intercept(Call::Write); error != Error::None) return {0, error};
+  sim::Dos::Stream& stream = System()[file];
+  bytes = bytes.substr(0, stream.Room - stream.Content.size());
+  stream.Content += bytes;
+  return {static_cast<uint16_t>(bytes.size()), Error::None};
+}
+
+// Console output is collected in its stream and does not reach the simulated screen.
+void Print(std::string_view text) {
+  Enter(OnConsole);
+  static_cast<void>(Append(Handle::StandardOutput, text));
+}
+
+// DOS would put back the critical-error handler too, but the tests hold the programs to that.
+[[noreturn]] void End(int outcome) {
+  constexpr auto Break = interrupts::Vector::Break;
+  sim::Machine::Current().Irq[Break] = sim::Interrupts()[Break];
+  sim::Machine::Stop(outcome);
+}
+
 }  // namespace
 
-unsigned Version() { return System().Version; }
+unsigned Version() {
+  Enter();
+  return System().Version;
+}
 
 Error ExtendedError() {
+  Enter();
   RequireDos3("the extended error");
   return System().ExtendedError;
 }
@@ -51,9 +82,13 @@ uint8_t BreakSetting() { return System().BreakSetting; }
 
 void SetBreakSetting(uint8_t setting) { System().BreakSetting = setting; }
 
-void ResetDisks() { ++System().DiskResets; }
+void ResetDisks() {
+  Enter();
+  ++System().DiskResets;
+}
 
 Result<Handle> Open(const char* name, Access access) {
+  Enter();
   if (access != Access::Read) RequireDos3("a sharing mode");
   System().LastAccess = access;
   if (const Error error = Intercept(Call::Open); error != Error::None) return {{}, error};
@@ -65,14 +100,17 @@ Result<Handle> Open(const char* name, Access access) {
 }
 
 void Close(Handle file) {
+  Enter();
   if (System().Streams.erase(file) == 0) throw sim::Refused("closing a file that is not open");
 }
 
 Result<uint16_t> DeviceInformation(Handle file) {
+  Enter();
   return {System()[file].DeviceInformation, Error::None};
 }
 
 Result<uint16_t> Read(Handle file, far::Address to, uint16_t size) {
+  Enter(file);
   if (const Error error = Intercept(Call::Read); error != Error::None) return {0, error};
   sim::Dos::Stream& stream = System()[file];
   const std::string bytes = stream.Content.substr(stream.Position, size);
@@ -82,25 +120,24 @@ Result<uint16_t> Read(Handle file, far::Address to, uint16_t size) {
 }
 
 Result<uint16_t> Write(Handle file, std::string_view bytes) {
-  if (const Error error = Intercept(Call::Write); error != Error::None) return {0, error};
-  sim::Dos::Stream& stream = System()[file];
-  bytes = bytes.substr(0, stream.Room - stream.Content.size());
-  stream.Content += bytes;
-  return {static_cast<uint16_t>(bytes.size()), Error::None};
+  Enter(file);
+  return Append(file, bytes);
 }
 
-// Console output is collected in its stream and does not reach the simulated screen.
-void PutCharacter(char character) {
-  static_cast<void>(Write(Handle::StandardOutput, {&character, 1}));
-}
+void PutCharacter(char character) { Print({&character, 1}); }
 
 void PutCharacterRaw(char character) { PutCharacter(character); }
 
 void PutString(const char* ended_by_dollar) {
-  for (; *ended_by_dollar != '$'; ++ended_by_dollar) PutCharacter(*ended_by_dollar);
+  const char* end = ended_by_dollar;
+  while (*end != '$') ++end;
+  Print({ended_by_dollar, end});
 }
 
-void FlushKeyboard() { sim::Machine::Current().Keys.Buffer.clear(); }
+void FlushKeyboard() {
+  Enter(OnConsole);
+  sim::Machine::Current().Keys.Buffer.clear();
+}
 
 void FlushKeyboardAndAwaitKey() {
   FlushKeyboard();
@@ -110,6 +147,7 @@ void FlushKeyboardAndAwaitKey() {
 uint16_t ProgramParagraphs() { return sim::Dos::ProgramParagraphs; }
 
 Result<uint16_t> ResizeProgram(uint16_t paragraphs) {
+  Enter();
   const uint16_t largest = System().LargestBlock;
   if (const Error error = Intercept(Call::Resize); error != Error::None) return {largest, error};
   if (paragraphs > largest) return {largest, Error::OutOfMemory};
@@ -123,6 +161,7 @@ far::Address Environment() {
 
 // Takes the next word as it stands, and answers 1 for one with a wildcard.
 uint8_t ParseFileName(const char*& text, uint8_t control, FileControlBlock& block) {
+  Enter();
   System().ParseControls.push_back(control);
   while (*text == ' ') ++text;
   block = {};
@@ -140,6 +179,7 @@ CommandTail OwnCommandTail() {
 
 Error Execute(far::Address path, const CommandTail& tail, const FileControlBlock& first,
               const FileControlBlock& second) {
+  Enter();
   if (tail.Text.at(tail.Length) != '\r') throw sim::Refused("a command tail without its end");
   std::string name;
   for (; far::Peek(path) != 0; path = path + 1) name += static_cast<char>(far::Peek(path));
@@ -148,8 +188,11 @@ Error Execute(far::Address path, const CommandTail& tail, const FileControlBlock
   return Intercept(Call::Execute);
 }
 
-void Exit(uint8_t return_code) { sim::Machine::Stop(return_code); }
+void Exit(uint8_t return_code) {
+  Enter();
+  End(return_code);
+}
 
-void Terminate() { sim::Machine::Stop(sim::Machine::Terminated); }
+void Terminate() { End(sim::Machine::Terminated); }
 
 }  // namespace dos

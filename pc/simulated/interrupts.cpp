@@ -1,5 +1,7 @@
 #include "pc/interrupts.h"
 
+#include <utility>
+
 #include "pc/simulated/machine.h"
 
 sim::Interrupts::Table sim::Interrupts::AtBoot() {
@@ -17,9 +19,13 @@ sim::Interrupts& Irq() { return sim::Machine::Current().Irq; }
 
 }  // namespace
 
-far::Address Get(Vector vector) { return Irq()[vector]; }
+far::Address Get(Vector vector) {
+  sim::Machine::Current().EnterDos();
+  return Irq()[vector];
+}
 
 void Set(Vector vector, far::Address handler) {
+  sim::Machine::Current().EnterDos();
   Irq()[vector] = handler;
   // A key may be pressed between any two changes.
   if (Irq()[Vector::Keyboard] == sim::Interrupts::KeyboardEntry &&
@@ -34,6 +40,12 @@ void Enable() {
   Irq().Enabled = true;
   sim::Machine::Current().Spend(0);
 }
+
+far::Address IgnoreBreaks() {
+  return std::exchange(Irq()[Vector::Break], sim::Interrupts::BreakEntry);
+}
+
+void HeedBreaks(far::Address handler) { Irq()[Vector::Break] = handler; }
 
 far::Address TickEntry(TickHandler handler) {
   Irq().OnTick = handler;

@@ -94,6 +94,12 @@ void Machine::Tick() {
   if (Irq[interrupts::Vector::TimerTick] == Interrupts::TickEntry) Irq.OnTick();
 }
 
+void Machine::EnterDos(bool on_device) {
+  if (!on_device && System.BreakSetting == 0) return;
+  if (++System.Looks != System.BreakAtLook) return;
+  if (Irq[interrupts::Vector::Break] != Interrupts::BreakEntry) Stop(Aborted);
+}
+
 void Machine::Spend(uint64_t microseconds) {
   Now += microseconds;
   while (Irq.Enabled && Now - LastTick >= TickPeriod) {

@@ -102,6 +102,8 @@ struct Dos {
   dos::Access LastAccess{};
   std::vector<Child> Children;
   Bytes ParseControls;
+  int Looks = 0;        // the calls so far in which DOS may have looked for Ctrl+C
+  int BreakAtLook = 0;  // the one of them, counted from 1, in which it finds one
 
   // Runs first in each call of its kind; what it gives, other than None, is the call's failure.
   // It is also the place from which to raise a critical error.
@@ -114,6 +116,7 @@ struct Interrupts {
   static constexpr far::Address KeyboardEntry = far::At(0x1000, 2);
   static constexpr far::Address CriticalErrorEntry = far::At(0x1000, 3);
   static constexpr far::Address FaultEntry = far::At(0x1000, 4);
+  static constexpr far::Address BreakEntry = far::At(0x1000, 5);
 
   using Table = std::array<far::Address, 256>;
   static Table AtBoot();
@@ -138,6 +141,7 @@ class Machine {
   static constexpr int StillWaiting = -1;  // for a user who has nothing left to do
   static constexpr int Returned = -2;
   static constexpr int Terminated = -3;  // through interrupt 20h
+  static constexpr int Aborted = -4;     // by DOS, on a break
 
   Machine();
   ~Machine();
@@ -157,6 +161,10 @@ class Machine {
   void SendScanCode(uint8_t code, uint8_t shift_flags = 0);
   void RaiseCriticalError(uint8_t code, bool on_disk);
   void Tick();
+
+  // Every call but those for the break setting begins here. DOS may look for Ctrl+C in any that
+  // works on a character device, and while the setting is on in all the others.
+  void EnterDos(bool on_device = false);
 
   // Ticks fall due as time passes, and are delivered while interrupts are on.
   void Spend(uint64_t microseconds);

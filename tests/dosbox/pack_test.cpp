@@ -145,6 +145,22 @@ TEST(Pack, ATourFromTitleToEndSeesEverythingAndChangesNothing) {
               testing::ElementsAre("END.VUD", "TEXT.VUD", "TITLE.VUD", "TORVE.EXE", "VUD#1.VUD"));
 }
 
+TEST(Pack, EveryProgramsBreakHandlerReturnsAndIsGoneAfterwards) {
+  support::Script user;
+  user.Look().Type("x");  // KEY, before
+  // Title, start screen, main menu, viewer, main menu, ending screen, intro.
+  for (const char* keys : {"x", "x", "222 ", "q", "q", "x", "x"}) {
+    user.Add(probe::Step::Break).Type(keys);
+  }
+  user.Look().Type("x");  // KEY, after
+  const auto run = dosbox::Run({Pack(), {"KEY", "TORVE", "KEY"}, user});
+
+  ASSERT_EQ(run.Looks.size(), 2);
+  EXPECT_EQ(run.Looks[1].Status.Vectors, run.Looks[0].Status.Vectors);
+  EXPECT_EQ(run.Commands.size(), 9);
+  EXPECT_THAT(run.ReturnCodes, testing::Each(0));
+}
+
 TEST(Pack, FitsA720KilobyteDiskette) {
   constexpr size_t ClusterSize = 1024;
   size_t clusters = 0;

@@ -1,5 +1,6 @@
 // The menus, from the keys to the screen and the command lines.
 #include "tests/menu/fixture.h"
+#include "tests/support/breaks.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ TEST(MainMenu, ARedrawTouchesOnlyMarkersAndCaptions) {
 }
 
 TEST(Menus, ShowTheScreenImageAloneUntilTheNextKey) {
+  constexpr video::Mode GreyText80{2};  // which the menu leaves behind with the start screen
   const std::pair<std::string, std::string> cases[] = {
       {"", "START"},
       {"x", "MAIN"},
@@ -83,7 +85,10 @@ TEST(Menus, ShowTheScreenImageAloneUntilTheNextKey) {
   };
   for (const auto& [keys, name] : cases) {
     MenuOnPc menu;
+    menu.Pc.Screen.SetMode(GreyText80);
     menu.Run(keys);
+    EXPECT_EQ(menu.Pc.Screen.State.CurrentMode,
+              name == "START" ? GreyText80 : video::Mode::ColourText80);
     const sim::Bytes& screen = menu.Pc.Screen.Text;
     EXPECT_TRUE(std::string(screen.begin(), screen.end()) ==
                 menu.Pc.System.Files[name + ".VUD"].substr(7))
@@ -145,18 +150,24 @@ TEST(Menus, GiveExactlyTheseCommandLines) {
   }
 }
 
-TEST(Menus, OnlySomeProgramsStartOnAClearedScreen) {
+TEST(Menus, OnlySomeProgramsStartOnAClearedScreenButNoneLeavesAMark) {
   const std::pair<const char*, const char*> cases[] = {
-      {"x222 ", "MAIN"}, {"x8888 ", "MAIN"}, {"x88888 ", ""}, {"xQx", ""}};
+      {"", ""}, {"x222 ", "MAIN"}, {"x8888 ", "MAIN"}, {"x88888 ", ""}, {"xQx", ""}};
   for (const auto& [keys, behind] : cases) {
     MenuOnPc menu;
     std::string seen;
+    const auto scribble = [] { video::RepeatCharacter(0, '#', 7, 1); };
+    scribble();
     menu.Pc.System.Intercept[MenuOnPc::Call::Execute] = [&] {
-      seen = menu.Row(1);
+      if (!menu.Pc.System.Children.back().Tail.starts_with("/C REN")) {
+        seen = menu.Row(1);
+        scribble();
+      }
       return dos::Error::None;
     };
     menu.Run(keys);
     EXPECT_EQ(seen, behind) << keys;
+    EXPECT_THAT(menu.Row(1), testing::Not(testing::HasSubstr("#"))) << keys;
   }
 }
 
@@ -175,6 +186,38 @@ TEST(Menus, ABreakActsAtOnceOnlyOnCheckingPages) {
     EXPECT_EQ(!before_key.empty(), at_once) << keys;
     EXPECT_EQ(menu.Output(), "*Break*\r\nHit any key to return to system\r\n") << keys;
     menu.ExpectEverythingPutBack();
+  }
+}
+
+TEST(Menus, GoOnToTheirEndWhereverDosMeetsABreakButInTheCallThatStartsAChild) {
+  const struct {
+    void (*Prepare)(MenuOnPc&);
+    const char* Keys;
+    int ReturnCode;
+    int Children;
+  } cases[] = {
+      {[](MenuOnPc& menu) { menu.ThenPressCtrl(MenuOnPc::PrintScreen); }, "x2Qx", 0, 6},
+      {[](MenuOnPc& menu) { menu.ThenPressCtrl(MenuOnPc::ScrollLock); }, "x", 0, 3},
+      {[](MenuOnPc& menu) { menu.Pc.System.Files.clear(); }, "x", 1, 3},
+      {[](MenuOnPc& menu) {
+         menu.Pc.System[dos::Handle::StandardInput] = {.Content = "x2",
+                                                       .DeviceInformation = dos::IsDevice};
+         menu.Pc.System[dos::Handle::StandardOutput].DeviceInformation = dos::IsDevice;
+       },
+       "", 0, 3},
+  };
+  for (const auto& test : cases) {
+    int aborted = 0;
+    support::WithABreakAtEachCall<MenuOnPc>([&](MenuOnPc& menu) {
+      test.Prepare(menu);
+      const int outcome = menu.Run(test.Keys);
+      if (outcome == sim::Machine::Aborted) {
+        ++aborted;
+      } else {
+        EXPECT_EQ(outcome, test.ReturnCode);
+      }
+    });
+    EXPECT_EQ(aborted, test.Children) << test.Keys;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "pc/simulated/machine.h"
 #include "picture-loader/data/shipped.h"
 #include "picture-loader/picture_loader.h"
+#include "tests/support/breaks.h"
 #include "tests/support/picture.h"
 
 namespace {
@@ -95,6 +96,11 @@ TEST(Loader, FadesInShowsThePictureTakesOneKeyAndFadesOut) {
   EXPECT_EQ(loader.Pc.Screen.State.CurrentMode, video::Mode::ColourText80);
   EXPECT_EQ(loader.Pc.System[dos::Handle::StandardOutput].Content,
             "Made by VUD, who leave the lamp on...");
+}
+
+TEST(Loader, GoesOnToItsEndWhereverDosMeetsABreak) {
+  support::WithABreakAtEachCall<LoaderOnPc>(
+      [](LoaderOnPc& loader) { EXPECT_EQ(loader.Run(1), 0); });
 }
 
 TEST(Loader, WipesCoverEveryBandInThreePassesARetraceApart) {

@@ -3,6 +3,7 @@
 
 #include "scripted-intro/primitives.h"
 #include "tests/scripted-intro/fixture.h"
+#include "tests/support/breaks.h"
 #include "tests/support/text.h"
 
 namespace {
@@ -37,6 +38,13 @@ TEST(Intro, TakesOneKeyAndPutsEverythingBackWhateverItStartsWith) {
               "The boat is out and the sun is up. Thank you for calling. -- VUD ");
     EXPECT_EQ(intro.Pc.System[dos::Handle::StandardOutput].Content, "\r");
   }
+}
+
+TEST(Intro, GoesOnToItsEndWhereverDosMeetsABreak) {
+  support::WithABreakAtEachCall<IntroOnPc>([](IntroOnPc& intro) {
+    intro.Data.Content.Song = intro::Song({intro::Note(intro::A, 4, 200 * intro::Tick)});
+    EXPECT_EQ(intro.Play("[M:1][Sw:10]"), 0);
+  });
 }
 
 TEST(StartEffects, TheTextFadesToBlackAStepARetrace) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/simulated/machine.h"
+#include "tests/support/breaks.h"
 #include "tests/support/text.h"
 #include "text-viewer/text_viewer.h"
 
@@ -83,6 +84,11 @@ TEST(Viewer, SaysSoWhenItCutsADocumentShort) {
     EXPECT_EQ(viewer.Page.at(23), "a");
     EXPECT_EQ(viewer.Status.ends_with("END CUT OFF"), ending == "ab");
   }
+}
+
+TEST(Viewer, GoesOnToItsEndWhereverDosMeetsABreak) {
+  support::WithABreakAtEachCall<ViewerOnPc>([](ViewerOnPc& viewer) { EXPECT_EQ(viewer.Run(), 0); },
+                                            "text");
 }
 
 TEST(Viewer, SaysWhatItCannotReadWaitsAndReturns1) {

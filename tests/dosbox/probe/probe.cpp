@@ -103,6 +103,12 @@ void LogCommand() {
   Log(Record::Command, {{block_size, 2}, {tail, static_cast<uint16_t>(far::Peek(tail) + 1)}});
 }
 
+void RaiseBreak() {
+  Busy = false;  // in case the handler does not come back
+  asm volatile("int $0x23" ::: "memory");
+  Busy = true;
+}
+
 // Gives whether the step is over.
 bool Play(Step& step, bool polling) {
   switch (step.What) {
@@ -112,6 +118,7 @@ bool Play(Step& step, bool polling) {
     case Step::Look: LogScreen(Record::Look); break;
     case Step::Clock: Log(Record::Clock, {{bios::TickCount, 2}}); break;
     case Step::FailOpen: PendingCriticalError = step.Argument; break;
+    case Step::Break: RaiseBreak(); break;
   }
   return true;
 }

@@ -17,6 +17,7 @@ struct Step {
     Look,      // logs a Look
     Clock,     // logs a Clock
     FailOpen,  // the next open meets the critical error that the argument names
+    Break,     // raises interrupt 23h, which DOSBox itself never does
   };
   Action What;
   uint16_t Argument;
