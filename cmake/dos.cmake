@@ -1,8 +1,11 @@
 # The two kinds of target: real-mode code for DOS, and native code for the tests.
 
+# Sources are UTF-8, and their texts arrive in code page 437. Paths, which need not fit it, stay out.
+set(CODE_PAGE_437 -fexec-charset=IBM437 -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 add_library(real_mode INTERFACE)
 target_compile_options(real_mode INTERFACE
-  -m16
+  -m16 ${CODE_PAGE_437}
   "$<$<COMPILE_LANGUAGE:CXX>:-march=i386;-O2;-mregparm=3;-mgeneral-regs-only>"
   "$<$<COMPILE_LANGUAGE:CXX>:-mpreferred-stack-boundary=2;-fno-pic;-fno-pie;-fcf-protection=none>"
   "$<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions;-fno-rtti;-fno-threadsafe-statics>"

@@ -8,10 +8,15 @@
 
 namespace loader {
 
+// A literal loses its closing zero, and a code or an argument is one byte.
+template <typename Piece>
+constexpr size_t LengthOf = std::is_scalar_v<Piece> ? 1 : sizeof(Piece) - std::is_array_v<Piece>;
+
 // A text from string literals, control codes, their arguments and RowColours, filled up with
 // TextEnd.
 template <typename... Pieces>
 constexpr ScrollText Text(const Pieces&... pieces) {
+  static_assert((LengthOf<Pieces> + ... + 0) < sizeof(ScrollText), "a text has at most 4095 bytes");
   ScrollText text{};
   text.fill(TextEnd);
   size_t length = 0;

@@ -138,6 +138,10 @@ Files ReadDirectory(const fs::path& path) {
   return files;
 }
 
-std::string Built(const std::string& name) { return ReadFile(fs::path(BUILD_DIR) / name); }
+fs::path InSource(const std::string& name) { return fs::path(SOURCE_DIR) / name; }
+
+fs::path InBuild(const std::string& name) { return fs::path(BUILD_DIR) / name; }
+
+std::string Built(const std::string& name) { return ReadFile(InBuild(name)); }
 
 }  // namespace dosbox

@@ -49,6 +49,10 @@ Outcome Run(const Setup& setup);
 std::string ReadFile(const std::filesystem::path& path);
 Files ReadDirectory(const std::filesystem::path& path);
 
+// A path cannot stand in a test as a literal: those are turned into code page 437.
+std::filesystem::path InSource(const std::string& name);
+std::filesystem::path InBuild(const std::string& name);
+
 // A file of the build directory.
 std::string Built(const std::string& name);
 

@@ -84,9 +84,9 @@ TEST(ShippedInDosBox, EachShowsItsPictureTakesOneKeyFadesOutAndLeavesItsText) {
     uint16_t Cursor;
     size_t SizeLimit;
   } builds[] = {
-      {"pack/TITLE.VUD", SOURCE_DIR "/picture-loader/data/title.png", message, 37, 128'000},
-      {"pack/VUD#1.VUD", SOURCE_DIR "/picture-loader/data/picture.png", message, 37, 128'000},
-      {"pack/END.VUD", SOURCE_DIR "/scripted-intro/data/intro.png",
+      {"pack/TITLE.VUD", "picture-loader/data/title.png", message, 37, 128'000},
+      {"pack/VUD#1.VUD", "picture-loader/data/picture.png", message, 37, 128'000},
+      {"pack/END.VUD", "scripted-intro/data/intro.png",
        "The boat is out and the sun is up. Thank you for calling. -- VUD", 0, 160'000},
   };
   for (const auto& build : builds) {
@@ -96,7 +96,7 @@ TEST(ShippedInDosBox, EachShowsItsPictureTakesOneKeyFadesOutAndLeavesItsText) {
     const auto run = dosbox::Run({{{"SHOW.EXE", executable}}, {"KEY", "SHOW", "KEY"}, user});
 
     ASSERT_EQ(run.Looks.size(), 3);
-    const formats::PictureData picture = tools::ReadPicture(build.Source);
+    const formats::PictureData picture = tools::ReadPicture(dosbox::InSource(build.Source));
     EXPECT_TRUE(run.Looks[1].Screen == Bytes(picture.Image.begin(), picture.Image.end()));
     EXPECT_TRUE(run.Looks[1].Dac == Bytes(picture.Colours.begin(), picture.Colours.end()));
     EXPECT_TRUE(run.ModeSets.at(1).Dac == Bytes(768));

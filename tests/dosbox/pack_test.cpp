@@ -13,7 +13,7 @@ namespace {
 using dosbox::Bytes;
 using dosbox::Snapshot;
 
-dosbox::Files Pack() { return dosbox::ReadDirectory(BUILD_DIR "/pack"); }
+dosbox::Files Pack() { return dosbox::ReadDirectory(dosbox::InBuild("pack")); }
 
 // A script for the user, and for each of its looks what has to be seen.
 class Tour {
@@ -42,7 +42,7 @@ class Tour {
   }
 
   Tour& SeePicture(const std::string& source) {
-    const auto pixels = tools::ReadPicture(SOURCE_DIR "/" + source).Image;
+    const auto pixels = tools::ReadPicture(dosbox::InSource(source)).Image;
     return See(source, [expected = Bytes(pixels.begin(), pixels.end())](
                            const Snapshot& look) { return look.Screen == expected; })
         .Type("x");

@@ -160,6 +160,7 @@ TEST(Scroller, ShowsTheCharactersBetweenTheControlCodes) {
   const std::pair<ScrollText, std::string> cases[] = {
       {Text("ab"), "ab ab "},
       {Text("\xF0\xF8\xE8"), "\xF0\xF8\xE8 "},
+      {Text("é░"), "\x82\xB0 \x82"},
       {Text("a", SelectFont, '5', "a", SelectFont, '1', "a"), "aba a"},
       {Text("a", SelectFont, '2', "a"), std::string("a\0\0\0", 4)},
       {Text(SelectFont, '6', SelectFont, '0', SelectFont, TextEnd, "a"),
