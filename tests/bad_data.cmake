@@ -1,13 +1,16 @@
 # A data set that breaks a rule does not compile, and the first error names the rule.
 
-function(refuses program fault rule)
+function(fails_with program fault error)
   string(MAKE_C_IDENTIFIER "${fault}" name)
   add_test(NAME BadData.${program}.${name}
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -fmax-errors=1 "-DFAULT=${fault}"
       ${CODE_PAGE_437} -I${PROJECT_SOURCE_DIR} -I${PROJECT_BINARY_DIR}
       ${CMAKE_CURRENT_SOURCE_DIR}/${program}/bad_data.cpp)
-  set_tests_properties(BadData.${program}.${name} PROPERTIES
-    PASS_REGULAR_EXPRESSION "error: (static assertion failed: )?${rule}")
+  set_tests_properties(BadData.${program}.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${error}")
+endfunction()
+
+function(refuses program fault rule)
+  fails_with(${program} "${fault}" "static assertion failed: ${rule}")
 endfunction()
 
 refuses(picture-loader "settings.LeftSkip1 = 6" "DrawWidth is")
@@ -26,7 +29,7 @@ refuses(picture-loader "data.Text2.fill(32)" "each ScrollText")
 refuses(picture-loader "data.Text1.fill(32), data.Text1[0] = SetMotion, data.Text1[1] = TextEnd"
   "each ScrollText")
 refuses(picture-loader "data.Text1 = Text(ScrollText{})" "a text has at most 4095")
-refuses(picture-loader "data.Text1 = Text(\"5 €\")" "converting to execution character set")
+fails_with(picture-loader "data.Text1 = Text(\"5 €\")" "error: converting to execution character")
 refuses(picture-loader "data.FadeInSteps = 0" "a fade has")
 refuses(picture-loader "data.ExitMessage[3] = DosStringEnd + ExitMessageKey" "ExitMessage holds")
 
